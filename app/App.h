@@ -30,7 +30,9 @@ class App : public fw::Application {
 
   void DisplayDatabaseError(bool rollback);
   // Reads an exchange file into Aufnahmen (exchange/ImportCommand.cpp).
-  fw::Integer ImportData(const fw::FolderItem& file, const fw::String& separator);
+  // When the result names a line, `whyRefused` (if given) gets why.
+  fw::Integer ImportData(const fw::FolderItem& file, const fw::String& separator,
+                         fw::String* whyRefused = nullptr);
   static fw::String EscapeSQLData(const fw::String& s);
   static fw::String ConvertDate(const fw::String& s, fw::Integer mode);
 

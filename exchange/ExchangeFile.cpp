@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/RecordColumns.h"
+#include "app/StoredValue.h"
 #include "framework/Runtime.h"
 #include "framework/TextStreams.h"
 
@@ -44,7 +45,8 @@ bool WriteExchangeFile(fw::RecordSet& rs, const fw::FolderItem& file) {
   return out->Close();
 }
 
-fw::DatabaseRecord ExchangeRecord(const String& line, const String& separator, fw::Integer count) {
+fw::DatabaseRecord ExchangeRecord(fw::SQLiteDatabase& db, const String& line,
+                                  const String& separator, fw::Integer count, String& refusal) {
   const String text = fw::ReplaceAll(line, u"||"_s, fw::Chr(10));
   fw::DatabaseRecord record;
   const std::vector<String> fields = fw::Fields(text, separator);
@@ -55,7 +57,12 @@ fw::DatabaseRecord ExchangeRecord(const String& line, const String& separator, f
     const RecordColumn& column = columns[i];
     switch (column.kind) {
       case RecordColumn::kText: record.Column(column.name, field); break;
-      case RecordColumn::kDate: record.Column(column.name, App::ConvertDate(field, 2)); break;
+      case RecordColumn::kDate: {
+        const String date = App::ConvertDate(field, 2);
+        if (refusal.isEmpty()) refusal = WhyNotStoredAsGiven(db, column.name, date);
+        record.Column(column.name, date);
+        break;
+      }
       case RecordColumn::kFlag: record.BooleanColumn(column.name, field == u"true"); break;
     }
   }

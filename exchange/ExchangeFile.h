@@ -22,6 +22,9 @@ bool WriteExchangeFile(fw::RecordSet& rs, const fw::FolderItem& file);
 
 // The new row a line of `count` fields (15 or 16) at `separator` stores:
 // "||" read as a line feed, the four dates in the stored form, the flags
-// true only for "true", Technik only with 16 fields.
-fw::DatabaseRecord ExchangeRecord(const fw::String& line, const fw::String& separator,
-                                  fw::Integer count);
+// true only for "true", Technik only with 16 fields. When `db` would not
+// store a value of it as the line gives it, `refusal` says why and the row
+// is not to be stored.
+fw::DatabaseRecord ExchangeRecord(fw::SQLiteDatabase& db, const fw::String& line,
+                                  const fw::String& separator, fw::Integer count,
+                                  fw::String& refusal);

@@ -16,10 +16,13 @@
 // is open and is to be rolled back with the report. A file that cannot be
 // read to its end goes to `reportReadError` with the number of the line
 // that could not be read whole. Otherwise nothing is stored and the result
-// is the 1-based number of the first line that is not valid UTF-8 or whose
-// field count at `separator` is neither 15 nor 16, or 1 when the file
-// cannot be opened.
+// is the 1-based number of the first line that is not valid UTF-8, whose
+// field count at `separator` is neither 15 nor 16, or that holds a value the
+// table would not keep as given (a date column's number-like text), or 1
+// when the file cannot be opened; `whyRefused` then says why, as the last
+// line of the import's message.
 fw::Integer ImportExchangeFile(fw::SQLiteDatabase& db, const fw::FolderItem& file,
                                const fw::String& separator,
                                const std::function<void(bool rollback)>& reportDatabaseError,
-                               const std::function<void(fw::Integer line)>& reportReadError);
+                               const std::function<void(fw::Integer line)>& reportReadError,
+                               fw::String& whyRefused);

@@ -28,7 +28,9 @@ fw::String NothingImported(fw::Integer line, const fw::String& reason) {
 fw::Integer ImportExchangeFile(fw::SQLiteDatabase& db, const fw::FolderItem& file,
                                const fw::String& separator,
                                const std::function<void(bool rollback)>& reportDatabaseError,
-                               const std::function<void(fw::Integer line)>& reportReadError) {
+                               const std::function<void(fw::Integer line)>& reportReadError,
+                               fw::String& whyRefused) {
+  whyRefused = u"Es sind nicht die erforderlichen Felder vorhanden."_s;
   std::unique_ptr<fw::TextInputStream> in = fw::TextInputStream::Open(file);
   if (!in) return 1;
   // Rolls back on every return before the commit. Begin and commit are
@@ -58,7 +60,13 @@ fw::Integer ImportExchangeFile(fw::SQLiteDatabase& db, const fw::FolderItem& fil
     if (!in->LastLineIsValid()) return lineNumber;
     const fw::Integer count = fw::CountFields(line, separator);
     if (count < 15 || count > 16) return lineNumber;
-    db.InsertRecord(table, ExchangeRecord(line, separator, count));
+    fw::String refusal;
+    const fw::DatabaseRecord record = ExchangeRecord(db, line, separator, count, refusal);
+    if (!refusal.isEmpty()) {
+      whyRefused = refusal;
+      return lineNumber;
+    }
+    db.InsertRecord(table, record);
     if (db.Error()) {
       reportDatabaseError(true);
       return 0;
@@ -71,20 +79,26 @@ fw::Integer ImportExchangeFile(fw::SQLiteDatabase& db, const fw::FolderItem& fil
   return 0;
 }
 
-fw::Integer App::ImportData(const fw::FolderItem& file, const fw::String& separator) {
-  return ImportExchangeFile(
+fw::Integer App::ImportData(const fw::FolderItem& file, const fw::String& separator,
+                            fw::String* whyRefused) {
+  fw::String why;
+  const fw::Integer line = ImportExchangeFile(
       *KlangDB, file, separator, [this](bool rollback) { DisplayDatabaseError(rollback); },
       [](fw::Integer line) {
         fw::MsgBox(NothingImported(line, u"Die Datei konnte nicht zu Ende gelesen werden."_s));
-      });
+      },
+      why);
+  if (whyRefused) *whyRefused = why;
+  return line;
 }
 
 bool MainWindow::FileImportData_Action() {
   const std::optional<fw::FolderItem> file = fw::GetOpenFolderItem(u"text"_s);
   if (!file) return true;
-  const fw::Integer n = App::SharedInstance().ImportData(*file, fw::Chr(9));
+  fw::String why;
+  const fw::Integer n = App::SharedInstance().ImportData(*file, fw::Chr(9), &why);
   if (n != 0) {
-    fw::MsgBox(NothingImported(n, u"Es sind nicht die erforderlichen Felder vorhanden."_s));
+    fw::MsgBox(NothingImported(n, why));
     return true;
   }
   UpdateRecList();

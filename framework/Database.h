@@ -19,6 +19,10 @@
 //   Transaction (below) holds several statements together.
 // - The connection has a Unicode-aware upper() (QString::toUpper), so a
 //   search for "müller" finds "Müller".
+// - A text is bound as a text, but a column whose type gives it numeric
+//   affinity (date, boolean, numeric, ...) keeps a text that is a
+//   well-formed number as that number: "1.50" in a date column reads back
+//   "1.5". StoredText tells beforehand what a text will read back as.
 
 #include "framework/FolderItem.h"
 #include "framework/String.h"
@@ -179,6 +183,12 @@ class SQLiteDatabase {
   // The rows of a query; nullptr with Error set on failure.
   std::unique_ptr<RecordSet> SQLSelect(const String& sql);
   void SQLExecute(const String& sql);
+  // What `text` reads back as once stored in `column` of `table`: the text
+  // itself, unless the column's affinity makes the engine keep it as a
+  // number that reads otherwise (" 12" as "12", "1e3" as "1000"). The
+  // engine itself is asked, on a private in-memory table, so the answer is
+  // its own. An unknown table or column keeps the text.
+  String StoredText(const String& table, const String& column, const String& text);
   void InsertRecord(const String& table, const DatabaseRecord& record);
   // Both do nothing when no transaction is open. Code that opens a
   // transaction itself uses a Transaction rather than calling them.
@@ -213,6 +223,8 @@ class SQLiteDatabase {
   // already has, instead of growing fresh ones by doubling each time.
   void keepStorage(std::vector<RecordSet::Cell>& cells, std::string& text);
   sqlite3* db_ = nullptr;
+  // StoredText's scratch table, opened at its first use.
+  sqlite3* probe_ = nullptr;
   std::vector<RecordSet::Cell> spareCells_;
   std::string spareText_;
   // The last insert's statement, kept prepared for the next insert of the

@@ -1,13 +1,14 @@
 // One exchange file through the import into an emptied catalogue: either
-// nothing is stored and the refused line is the first one that is not UTF-8
-// or not of 15 or 16 fields, or every non-empty line is one new row whose
-// texts are the line's, after the import's own conversions ("||" to a line
-// feed, a dotted date of a real day to YYYY-MM-DD, the flags true only for
-// "true") and the one the table's column types make (a number-looking text
-// in a date column is kept as that number).
+// nothing is stored and the refused line is the first one that is not UTF-8,
+// not of 15 or 16 fields, or holds a date that a date column would keep as
+// a number reading otherwise; or every non-empty line is one new row whose
+// texts are exactly the line's, after the import's own conversions ("||" to
+// a line feed, a dotted date of a real day to YYYY-MM-DD, the flags true only
+// for "true").
 //
 // What the file should give is worked out here from its bytes, apart from
-// the reader: its own line ends, UTF-8 check and field cutting.
+// the reader: its own line ends, UTF-8 check and field cutting, and a date
+// column of its own to try each date in.
 
 #include "support/Program.h"
 
@@ -24,7 +25,6 @@
 #include <QStringList>
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -115,19 +115,33 @@ struct Expected {
   std::vector<Row> rows;
 };
 
-Expected FromFile(const QByteArray& bytes) {
+// Whether a date column gives `text` back as it is: tried in a date column
+// of a table of its own, beside the catalogue.
+bool DateColumnKeeps(fw::SQLiteDatabase& db, const QString& text) {
+  db.SQLExecute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS Probe (d date)"));
+  db.SQLExecute(QStringLiteral("DELETE FROM temp.Probe"));
+  fw::DatabaseRecord record;
+  record.Column(QStringLiteral("d"), text);
+  db.InsertRecord(QStringLiteral("Probe"), record);
+  std::unique_ptr<fw::RecordSet> rs = db.SQLSelect(QStringLiteral("SELECT d FROM temp.Probe"));
+  Require(rs && !rs->IsEOF(), "a date can be tried", db.ErrorMessage());
+  return rs->IdxField(1).StringValue() == text;
+}
+
+Expected FromFile(fw::SQLiteDatabase& db, const QByteArray& bytes) {
   Expected expected;
   int number = 0;
+  const auto refuse = [&] {
+    expected.refusedLine = number;
+    expected.rows.clear();
+    return expected;
+  };
   for (const QByteArray& bytesOfLine : Lines(bytes)) {
     ++number;
     if (bytesOfLine.isEmpty()) continue;
     const std::optional<QString> line = DecodeUtf8(bytesOfLine);
     const QStringList fields = line ? line->split(u'\t') : QStringList();
-    if (fields.size() != 15 && fields.size() != 16) {
-      expected.refusedLine = number;
-      expected.rows.clear();
-      return expected;
-    }
+    if (fields.size() != 15 && fields.size() != 16) return refuse();
     Row row;
     for (qsizetype i = 0; i < fields.size(); ++i) {
       const QString field = QString(fields[i]).replace(QStringLiteral("||"), QStringLiteral("\n"));
@@ -135,18 +149,11 @@ Expected FromFile(const QByteArray& bytes) {
       row[column] = IsDate(column)   ? StoredDate(field)
                     : IsFlag(column) ? QString::fromLatin1(field == u"true" ? "true" : "false")
                                      : field;
+      if (IsDate(column) && !DateColumnKeeps(db, row[column])) return refuse();
     }
     expected.rows.push_back(row);
   }
   return expected;
-}
-
-// A date column may hold a number where the text looked like one: then it
-// must be the number the text said.
-bool SameNumber(const QString& stored, const QString& text) {
-  bool storedOk = false, textOk = false;
-  const double a = stored.toDouble(&storedOk), b = text.trimmed().toDouble(&textOk);
-  return storedOk && textOk && std::fabs(a - b) <= 1e-13 * std::fmax(std::fabs(a), std::fabs(b));
 }
 
 // The row readable: every character but printable ASCII as \u{...}.
@@ -162,11 +169,8 @@ QString Shown(const Row& row) {
 }
 
 void CheckStored(fw::SQLiteDatabase& db, const Expected& expected, const QString& file) {
-  QString sql = QStringLiteral("SELECT *");
-  for (const RecordColumn& column : RecordColumns())
-    sql += QStringLiteral(", typeof(%1) AS t%1").arg(column.name);
   std::unique_ptr<fw::RecordSet> rs =
-      db.SQLSelect(sql + QStringLiteral(" FROM Aufnahmen ORDER BY ID"));
+      db.SQLSelect(QStringLiteral("SELECT * FROM Aufnahmen ORDER BY ID"));
   Require(rs != nullptr, "the stored rows can be read", db.ErrorMessage());
   size_t n = 0;
   for (; !rs->IsEOF(); rs->MoveNext(), ++n) {
@@ -176,10 +180,7 @@ void CheckStored(fw::SQLiteDatabase& db, const Expected& expected, const QString
     for (size_t c = 0; c < RecordColumns().size(); ++c) {
       const QString& name = RecordColumns()[c].name;
       got[c] = rs->Field(name).StringValue();
-      const QString type = rs->Field(QStringLiteral("t") + name).StringValue();
-      const bool asNumber =
-          IsDate(c) && (type == u"integer" || type == u"real") && SameNumber(got[c], want[c]);
-      Require(got[c] == want[c] || asNumber, "each stored text is the line's",
+      Require(got[c] == want[c], "each stored text is the line's",
               QStringLiteral("row %1, %2\nstored:   %3\nexpected: %4\nfile: %5")
                   .arg(n + 1)
                   .arg(name, Shown(got), Shown(want), file));
@@ -207,13 +208,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "the input can be stored as a file");
   out.close();
 
+  fw::String why;
   const fw::Integer result = ImportExchangeFile(
       db, file, QStringLiteral("\t"),
       [&db](bool) { Require(false, "no database error on an empty catalogue", db.ErrorMessage()); },
       [](fw::Integer line) {
         Require(false, "no read error on a stored file", QStringLiteral("line %1").arg(line));
-      });
-  const Expected expected = FromFile(bytes);
+      },
+      why);
+  const Expected expected = FromFile(db, bytes);
   Require(result == expected.refusedLine, "the refused line is the first bad one",
           QStringLiteral("result %1, expected %2, file: %3")
               .arg(result)

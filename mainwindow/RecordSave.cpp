@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/RecordColumns.h"
+#include "app/StoredValue.h"
 #include "framework/Database.h"
 #include "framework/Dialogs.h"
 #include "framework/Runtime.h"
@@ -58,6 +59,27 @@ std::vector<ColumnValue> FormValues(MainWindow& w, const String& recordingDate) 
   return values;
 }
 
+// How a date is to be typed, under either message about a date field.
+String DateHint() {
+  return u"Bitte verwenden Sie TT.MM.YY"_s + EndOfLine + u"(Das Jahr darf auch 4-stellig sein)"_s;
+}
+
+// False, after telling the user, when a value would not be stored as typed
+// (a date column keeps "1.50" as 1.5); the form keeps it for a correction.
+bool StoredAsTyped(fw::SQLiteDatabase& db, const std::vector<ColumnValue>& values) {
+  for (const ColumnValue& v : values) {
+    if (v.flag) continue;
+    const String why = WhyNotStoredAsGiven(db, v.column, v.text);
+    if (why.isEmpty()) continue;
+    fw::MessageDialog dialog;
+    dialog.Message = u"Die Eingabe kann so nicht gespeichert werden"_s;
+    dialog.Explanation = why + EndOfLine + DateHint();
+    dialog.ShowModal();
+    return false;
+  }
+  return true;
+}
+
 // True when the last database call failed; then the message is shown. The
 // save opens no transaction of its own, so the rollback that goes with the
 // message ends only one left open by someone else.
@@ -100,8 +122,7 @@ bool MainWindow::CheckRequiredFields(const std::vector<fw::TextField*>& fields,
     }
   } else {
     dialog.Explanation = (FalseDate ? u"Ein "_s : u"Das Aufn."_s) + u"Datum wurde nicht erkannt"_s +
-                         EndOfLine + u"Bitte verwenden Sie TT.MM.YY"_s + EndOfLine +
-                         u"(Das Jahr darf auch 4-stellig sein)"_s;
+                         EndOfLine + DateHint();
     FalseDate = false;
     incomplete = true;
   }
@@ -117,6 +138,7 @@ void MainWindow::UpdateData() {
   App& app = App::SharedInstance();
   fw::SQLiteDatabase& db = *app.KlangDB;
   const std::vector<ColumnValue> values = FormValues(*this, recdate.SQLDate());
+  if (!StoredAsTyped(db, values)) return;
   fw::Integer position = 0;
   const String caption = RecGroupBox().Caption();
   const bool isNew = caption == u" "_s;

@@ -111,9 +111,10 @@ int main(int argc, char** argv) {
         if (!db.Connect()) Fail(db.ErrorMessage());
       },
       [&] {
+        fw::String why;
         if (ImportExchangeFile(
                 db, fw::FolderItem(exported), fw::Chr(9), [&](bool) { failed = true; },
-                [&](fw::Integer) { failed = true; }) != 0)
+                [&](fw::Integer) { failed = true; }, why) != 0)
           failed = true;
       });
   std::unique_ptr<fw::RecordSet> rs = db.SQLSelect(u"SELECT count(*) FROM Aufnahmen"_s);

@@ -171,6 +171,8 @@ void SQLiteDatabase::Close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
   }
+  sqlite3_close_v2(probe_);
+  probe_ = nullptr;
 }
 
 void SQLiteDatabase::SetBusyTimeout(Integer milliseconds) { busyTimeout_ = milliseconds; }

@@ -126,9 +126,9 @@ std::string_view RecordSet::utf8(const Cell& c, size_t column, std::string& scra
     case Cell::kReal:
       if (boolean_[column]) return isNonZero(c) ? "true" : "false";
       if (c.type() == Cell::kInteger)
-        scratch = std::to_string(numberBits(c));
+        scratch = db::IntegerText(numberBits(c));
       else
-        scratch = String::number(std::bit_cast<double>(numberBits(c)), 'g', 15).toStdString();
+        scratch = db::RealText(std::bit_cast<double>(numberBits(c)));
       return scratch;
     case Cell::kText:
     case Cell::kBlob: break;

@@ -49,4 +49,39 @@ bool IsBooleanDeclaration(const char* declaredType) {
          (strcasecmp(declaredType, "boolean") == 0 || strcasecmp(declaredType, "bool") == 0);
 }
 
+std::string IntegerText(long long value) { return std::to_string(value); }
+
+std::string RealText(double value) { return String::number(value, 'g', 15).toStdString(); }
+
+Affinity AffinityOf(const char* declaredType) {
+  const QByteArray type = QByteArray(declaredType ? declaredType : "").toUpper();
+  if (type.contains("INT")) return Affinity::kInteger;
+  if (type.contains("CHAR") || type.contains("CLOB") || type.contains("TEXT"))
+    return Affinity::kText;
+  if (type.contains("BLOB") || type.isEmpty()) return Affinity::kBlob;
+  if (type.contains("REAL") || type.contains("FLOA") || type.contains("DOUB"))
+    return Affinity::kReal;
+  return Affinity::kNumeric;
+}
+
+bool MayBeNumber(const String& text) {
+  const String t = text.trimmed();  // the engine's white space is among Qt's
+  bool digit = false, point = false, exponent = false;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const QChar c = t[i];
+    if (c.isDigit() && c.unicode() < 128) {
+      digit = true;
+    } else if (c == u'+' || c == u'-') {
+      if (i > 0 && t[i - 1] != u'e' && t[i - 1] != u'E') return false;
+    } else if (c == u'.' && !point && !exponent) {
+      point = true;
+    } else if ((c == u'e' || c == u'E') && !exponent && digit) {
+      exponent = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
 }  // namespace fw::db

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <string>
 
 namespace fw::db {
 
@@ -28,5 +29,20 @@ String TextFromUtf8(const char* bytes, qsizetype length);
 
 // A column declared BOOLEAN (or BOOL) reads back as "true"/"false".
 bool IsBooleanDeclaration(const char* declaredType);
+
+// How a stored number reads back as text: an integer in full, a real in at
+// most 15 significant digits, as the engine keeps them.
+std::string IntegerText(long long value);
+std::string RealText(double value);
+
+// A column's affinity, by the engine's documented rule on its declared type.
+enum class Affinity { kText, kNumeric, kInteger, kReal, kBlob };
+Affinity AffinityOf(const char* declaredType);
+
+// False for a text the engine can never take for a number: anything but
+// white space around a sign, digits, one point and one exponent. True for
+// every well-formed number and for a few texts that only look like one, so
+// that only these need to be put to the engine.
+bool MayBeNumber(const String& text);
 
 }  // namespace fw::db

@@ -46,9 +46,10 @@ void DieOnceFilesPass(rlim_t bytes) {
   db.DatabaseFile = fw::FolderItem(QString::fromLocal8Bit(database));
   if (!db.Connect()) std::_Exit(2);
   bool failed = false;
+  fw::String why;
   const fw::Integer n = ImportExchangeFile(
       db, fw::FolderItem(QString::fromLocal8Bit(file)), fw::Chr(9),
-      [&failed](bool) { failed = true; }, [&failed](fw::Integer) { failed = true; });
+      [&failed](bool) { failed = true; }, [&failed](fw::Integer) { failed = true; }, why);
   std::_Exit(n == 0 && !failed ? 0 : 3);
 }();
 

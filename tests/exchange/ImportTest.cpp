@@ -128,6 +128,60 @@ TEST_F(ExchangeFixture, TheCommandNamesTheRefusedLineAndKeepsTheList) {
   EXPECT_EQ(Stored().size(), 2u);
 }
 
+struct NumberLikeDate {
+  int field;  // 1-based
+  const char* column;
+  const char* text;
+  const char* asNumber;
+};
+void PrintTo(const NumberLikeDate& c, std::ostream* os) { *os << c.column; }
+
+class NumberLikeDateTest : public ExchangeFixture,
+                           public ::testing::WithParamInterface<NumberLikeDate> {};
+
+// A date column would keep such a text as a number that reads otherwise
+// (October 2000 as 10.2): the file is refused as a line of the wrong shape
+// is, and the message says why.
+TEST_P(NumberLikeDateTest, RefusesTheFileAndNamesTheLineTheColumnAndTheValue) {
+  const NumberLikeDate& c = GetParam();
+  QList<QByteArray> fields(16, "x");
+  fields[c.field - 1] = c.text;
+  MainWindow& w = OpenMainWindow();
+  Exec("INSERT INTO Aufnahmen (Datum, Titel) VALUES ('2001-01-02', 'neu')");
+  Import(FileWith(kFull + "\n" + fields.join('\t') + "\n"));
+
+  EXPECT_EQ(dialogs.MsgBoxTexts(),
+            std::vector<QString>{QStringLiteral("Es konnten keine Daten importiert werden\n"
+                                                "Fehler in Zeile: 2\n„%1“ würde in der Spalte %2 "
+                                                "als Zahl %3 gespeichert.")
+                                     .arg(QLatin1String(c.text), QLatin1String(c.column),
+                                          QLatin1String(c.asNumber))});
+  EXPECT_EQ(Stored().size(), 1u);
+  EXPECT_EQ(w.RecList().ListCount(), 0);  // not reloaded
+  EXPECT_EQ(StartApp().ImportData(FileWith(fields.join('\t')), fw::Chr(9)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, NumberLikeDateTest,
+                         ::testing::Values(NumberLikeDate{1, "Datum", "10.2000", "10.2"},
+                                           NumberLikeDate{8, "Schnitt", "1.50", "1.5"},
+                                           NumberLikeDate{9, "Fertig", "03.1999", "3.1999"},
+                                           NumberLikeDate{11, "BackupDat", "1e3", "1000"}));
+
+// What an older import left as a number goes out as that number and comes
+// back as it went.
+TEST_F(ExchangeFixture, ANumberStoredBeforeIsExportedAndImportedAgain) {
+  Exec(
+      "INSERT INTO Aufnahmen (Datum, Schnitt, Fertig, BelegCD, Surr) "
+      "VALUES ('2011-01-01', 1.5, 2012, 0, 0)");
+  const fw::FolderItem file = File("alt.txt");
+  Export(file);
+  Exec("DELETE FROM Aufnahmen");
+  Import(file);
+  EXPECT_EQ(dialogs.MsgBoxTexts(), std::vector<QString>());
+  EXPECT_EQ(Rows("SELECT Schnitt, Fertig FROM Aufnahmen"),
+            (std::vector<QStringList>{{"1.5", "2012"}}));
+}
+
 TEST_F(ExchangeFixture, ACancelledOpenDialogDoesNothing) {
   MainWindow& w = OpenMainWindow();
   Exec("INSERT INTO Aufnahmen (Datum, Titel) VALUES ('2001-01-01', 'neu')");

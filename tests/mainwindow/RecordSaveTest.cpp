@@ -4,6 +4,7 @@
 #include "mainwindow/RecordFormFixture.h"
 #include "support/Waits.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <functional>
@@ -256,6 +257,56 @@ TEST_F(RecordSaveTest, LeavingADateFieldForTheSaveChecksItFirst) {
         << way.how;
     EXPECT_EQ(Count(), 3) << way.how;
   }
+}
+
+// A date field may let any text through: leaving a good date after it
+// clears the mark. A text that the date column would keep as a number
+// reading otherwise is not written then: the user is told, and the form
+// keeps what was typed, for a stored record as for a new one.
+TEST_F(RecordSaveTest, ANumberLikeDateThatWouldNotReadBackIsRefusedNotStored) {
+  const struct {
+    const char* record;
+    std::function<void(MainWindow&)> open;
+  } records[] = {
+      {"stored", [](MainWindow& w) { Select(w, 7); }},
+      {"new",
+       [](MainWindow& w) {
+         FillNew(w);
+         w.AufnFertig().SetText(QStringLiteral("05.02.2013"));
+       }},
+  };
+  MainWindow& w = Open();
+  w.Show();
+  ASSERT_TRUE(klangbuch_test::WaitUntilActive(w.widget()));
+  const std::vector<QStringList> before = Table();
+  for (const auto& record : records) {
+    dialogs.Clear();
+    record.open(w);
+    w.AufnSchnitt().SetFocus();
+    w.AufnSchnitt().SetText(QString());
+    QTest::keyClicks(w.AufnSchnitt().widget(), QStringLiteral("1.50"));
+    QTest::keyClick(w.AufnSchnitt().widget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.AufnFertig().widget()) << record.record;
+    ASSERT_EQ(w.AufnFertig().Text(), "05.02.2013") << record.record;
+    QTest::keyClick(w.AufnFertig().widget(), Qt::Key_Return);
+
+    const std::vector<fw::ShownDialog> shown = MessageDialogs();
+    ASSERT_EQ(shown.size(), 1u) << record.record;
+    EXPECT_EQ(shown[0].text, "Die Eingabe kann so nicht gespeichert werden") << record.record;
+    EXPECT_EQ(shown[0].explanation,
+              u"„1.50“ würde in der Spalte Schnitt als Zahl 1.5 gespeichert."_s + fw::EndOfLine +
+                  u"Bitte verwenden Sie TT.MM.YY"_s + fw::EndOfLine +
+                  u"(Das Jahr darf auch 4-stellig sein)"_s)
+        << record.record;
+    EXPECT_EQ(DatabaseErrors(), 0) << record.record;
+    EXPECT_EQ(Table(), before) << record.record;
+    EXPECT_EQ(w.AufnSchnitt().Text(), "1.50") << record.record;
+    EXPECT_TRUE(w.RecGroupBox().Enabled()) << record.record;
+  }
+  // Typed as the date it stands for, the same save goes through.
+  w.AufnSchnitt().SetText(QStringLiteral("01.05.2013"));
+  w.UpdateBtn().Push();
+  EXPECT_EQ(Count(), 4);
 }
 
 }  // namespace
