@@ -1,6 +1,7 @@
 // The layer's one application-wide event filter: it brings the menu items
-// up to date before Qt looks a shortcut up, and keeps a text field from
-// swallowing a shortcut that a window serves (Ctrl+A for EditSelectAll).
+// up to date before Qt looks a shortcut up, and keeps the focus widget from
+// swallowing a shortcut that a window serves (MenuEnabling::ClaimShortcut
+// says which).
 
 #include "framework/Application.h"
 #include "framework/ui/MenuEnabling.h"

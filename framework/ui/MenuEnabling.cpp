@@ -71,6 +71,17 @@ bool Served(const MenuItem& item, const Window* front) {
   return ui::IsStandardEdit(item.Name) && ui::StandardEditAvailable(item.Name, front);
 }
 
+// The keys a text input edits itself with, as Qt's line edit keeps them
+// from the shortcuts.
+bool IsTextEditingKey(const QKeyEvent& event) {
+  for (const QKeySequence::StandardKey key :
+       {QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Cut, QKeySequence::Copy,
+        QKeySequence::Paste}) {
+    if (event.matches(key)) return true;
+  }
+  return false;
+}
+
 void CloseEveryWindow() {
   for (Window* w : Window::OpenWindows()) w->Close();
   if (!QuitRequested()) Quit(0);
@@ -155,6 +166,10 @@ bool MenuEnabling::ClaimShortcut(const QKeyEvent& event) {
   }
   if (!match) return false;
   Dispatch(&MenuEnabling::Refresh);
+  // A text field or area that takes input keeps its editing keys whoever
+  // serves the item: Ctrl+A there selects its text, never a window's
+  // command. Every other key, and these anywhere else, go to the item.
+  if (IsTextEditingKey(event) && ui::FocusTakesText(front)) return false;
   return match->Enabled() && (HandlerFor(*match, front) || match->kind() == MenuItem::kQuit);
 }
 

@@ -27,7 +27,9 @@ class MenuEnabling {
 
   // Before Qt looks a shortcut up: refreshes the items when the key is one
   // of theirs; true when it belongs to an enabled item that a window or the
-  // application serves, so the focus widget must not keep the key.
+  // application serves, so the focus widget must not keep the key. A text
+  // field or area that takes input keeps its editing keys (Ctrl+A, Ctrl+C,
+  // Ctrl+X, Ctrl+V, Ctrl+Z).
   static bool ClaimShortcut(const QKeyEvent& event);
 
   // SetEnabled outside an update: it wins until its window closes.

@@ -98,4 +98,12 @@ void RunStandardEdit(const String& itemName, const Window* front) {
   }
 }
 
+bool FocusTakesText(const Window* front) {
+  QWidget* focus = FocusOf(front);
+  if (!focus || !focus->isEnabled()) return false;
+  if (auto* line = qobject_cast<QLineEdit*>(focus)) return !line->isReadOnly();
+  if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) return !area->isReadOnly();
+  return false;
+}
+
 }  // namespace fw::ui

@@ -15,5 +15,8 @@ bool IsStandardEdit(const String& itemName);
 // selection for cut, copy and clear).
 bool StandardEditAvailable(const String& itemName, const Window* front);
 void RunStandardEdit(const String& itemName, const Window* front);
+// Whether the focus is on a text field or area that takes input: enabled
+// and not read-only.
+bool FocusTakesText(const Window* front);
 
 }  // namespace fw::ui

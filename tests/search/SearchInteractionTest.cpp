@@ -422,6 +422,46 @@ TEST_F(SearchInteraction, SelectAllSelectsTheFieldsTextAndNeverResetsTheSearch) 
   EXPECT_TRUE(w.IsVisible());
 }
 
+// After a search, Ctrl+A in a form field of the main window selects the
+// field's text: the list keeps the result and the typed edit stays. With the
+// focus on the record list the key is "Alle Datensätze" and resets the search.
+TEST_F(SearchInteraction, CtrlAInAFormFieldSelectsItsTextAndOnTheListResetsTheSearch) {
+  SearchWindow& w = Shown();
+  Set(w, {.text = "müller", .by = "Interpret"});
+  w.EnterSearch().Push();
+  const std::vector<int> found = ListedIds();
+  ASSERT_FALSE(found.empty());
+  ASSERT_LT(found.size(), 6u);
+  main->Show();
+  ASSERT_TRUE(klangbuch_test::WaitUntilActive(main->widget()));
+  Settle();
+
+  main->RecList().SetListIndex(0);
+  fw::TextField& title = main->AufnTitel();
+  QTest::mouseClick(title.widget(), Qt::LeftButton);
+  QTest::keyClick(title.widget(), Qt::Key_End);
+  QTest::keyClicks(title.widget(), u" neu"_s);
+  const fw::String typed = title.Text();
+  ASSERT_TRUE(typed.endsWith(u" neu"_s));
+  ASSERT_TRUE(SelectAll().Enabled());
+
+  QTest::keyClick(title.widget(), Qt::Key_A, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(Edit(title).selectedText(), typed);
+  EXPECT_EQ(title.Text(), typed);
+  EXPECT_TRUE(main->RecGroupBox().Enabled());
+  EXPECT_EQ(ListedIds(), found);
+  EXPECT_TRUE(main->ClearSearch().Enabled());
+
+  main->RecList().SetFocus();
+  QTest::keyClick(main->RecList().widget(), Qt::Key_A, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(w.filter, u""_s);
+  EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_FALSE(main->ClearSearch().Enabled());
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
 // The engine runs one statement: a second one after the condition is
 // refused with the database error; nothing is deleted, and "Alle" resets
 // the condition that stayed.

@@ -7,14 +7,16 @@
 
 deadline_seconds=60
 
-# Sets work to a new folder holding app/klangbuch and home/. However the
-# test ends, the program and the X server end with it and the folder goes.
+# Sets work to a new folder holding app/klangbuch, home/ and the runtime
+# folder, which must be the user's alone. However the test ends, the program
+# and the X server end with it and the folder goes.
 prepare_work() {
   work=$(mktemp -d)
   trap end_test EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
   mkdir -p "$work/app" "$work/home"
+  mkdir -m 700 "$work/runtime"
   cp "$1" "$work/app/klangbuch"
 }
 
@@ -73,9 +75,11 @@ start_server() {
   export DISPLAY
 }
 
-# Starts the binary with the home folder; sets pid.
+# Starts the binary with the home and runtime folders; the XDG folders left
+# empty are those in that home. Sets pid.
 start_program() {
-  HOME="$work/home" XDG_CONFIG_HOME= QT_QPA_PLATFORM=xcb \
+  HOME="$work/home" XDG_CONFIG_HOME='' XDG_CACHE_HOME='' XDG_DATA_HOME='' XDG_STATE_HOME='' \
+    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
     setpriv --pdeathsig KILL "$work/app/klangbuch" &
   pid=$!
 }

@@ -3,6 +3,7 @@
 #include "framework/testsupport/ScriptedDialogs.h"
 #include "framework/ui/QtDialogs.h"
 #include "framework/ui/UiTestSupport.h"
+#include "support/OwnHome.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <optional>
 
@@ -191,6 +193,24 @@ TEST_F(QtSaveDialogTest, PromptDefaultNameAndModalWithinTheParent) {
   EXPECT_EQ(dialog->nameFilters(), QStringList{"text (*.txt *.TXT)"});
   ASSERT_EQ(dialog->selectedFiles().size(), 1);
   EXPECT_EQ(QFileInfo(dialog->selectedFiles().front()).fileName(), "Aufnahmen.txt");
+}
+
+// The test program's home is a temporary folder of its own: Qt's folders for
+// the user lie in it, and what a file dialog keeps of its state (written as
+// the dialog goes) lands there, not in the home of whoever runs the tests.
+TEST_F(QtSaveDialogTest, ItsStateLandsInTheTestProgramsOwnHome) {
+  const QString home = klangbuch_test::OwnHome();
+  ASSERT_FALSE(home.isEmpty());
+  for (const auto location :
+       {QStandardPaths::HomeLocation, QStandardPaths::GenericConfigLocation,
+        QStandardPaths::GenericCacheLocation, QStandardPaths::GenericDataLocation,
+        QStandardPaths::RuntimeLocation}) {
+    const QString path = QStandardPaths::writableLocation(location);
+    EXPECT_TRUE(path == home || path.startsWith(home + '/')) << path.toStdString();
+  }
+  fw::Window& w = fw::Window::SharedInstance<WindowA>();
+  fw::BuildSaveDialog("Exportieren nach", "text (*.txt *.TXT)", "Aufnahmen.txt", &w).reset();
+  EXPECT_TRUE(QFileInfo::exists(home + "/.config/QtProject.conf"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <vector>
@@ -79,15 +80,22 @@ class Menus : public UiTest {
   void OpenMenu(const char* menu) { emit Named(menu).action()->menu()->aboutToShow(); }
 
   // Window A serves FilePrint, FilePrintInfo and EditSelectAll, and binds
-  // FileClose to closing itself; B serves nothing.
+  // FileClose to closing itself; it holds a text field and a text area, each
+  // also read-only, and a check box. B serves nothing.
   fw::Window& OpenA(bool withMenuBar = true) {
     Script() = WindowScript{};
     Script().menuBar = withMenuBar ? &bar : nullptr;
-    Script().controls = {{.cls = fw::ControlClass::kTextField,
-                          .name = "Field",
-                          .width = 100,
-                          .height = 22,
-                          .text = "abc"}};
+    using enum fw::ControlClass;
+    // clang-format off
+    Script().controls = {
+        {.cls = kTextField, .name = "Field", .width = 100, .height = 22, .text = "abc"},
+        {.cls = kTextField, .name = "Locked", .top = 30, .width = 100, .height = 22,
+         .text = "def", .readOnly = true},
+        {.cls = kTextArea, .name = "Notes", .top = 60, .width = 100, .height = 40, .text = "ghi"},
+        {.cls = kTextArea, .name = "Guide", .top = 110, .width = 100, .height = 40, .text = "jkl",
+         .readOnly = true},
+        {.cls = kCheckBox, .name = "Box", .top = 160, .width = 100, .height = 20, .text = "Box"}};
+    // clang-format on
     Script().menuHandlers = [](fw::Window& w) {
       for (const char* name : {"FilePrint", "FilePrintInfo", "EditSelectAll"})
         w.AddMenuHandler(name, [name] {
@@ -261,35 +269,45 @@ TEST_F(Menus, ShortcutsReachTheirItemsAndCmdShiftPIsNotCmdP) {
   EXPECT_EQ(Entries("A: Close"), QStringList{"A: Close"});
 }
 
-// Ctrl+A in a text field: the window's EditSelectAll while it serves the
-// item and has it enabled, else the field's own select-all.
-TEST_F(Menus, CtrlAGoesToTheServedItemElseToTheField) {
-  bool enabled = true;
+// Ctrl+A in a text field or area that takes input is its own select-all,
+// also while the front window serves EditSelectAll and has it enabled; from
+// a read-only one or another control the key runs the item, and with the
+// item disabled it stays with whatever has the focus.
+TEST_F(Menus, AnEditableTextKeepsCtrlAElseItGoesToTheServedItem) {
   fw::Window& a = OpenA(false);
-  Script().enableMenuItems = [&](fw::Window&) { Named("EditSelectAll").SetEnabled(enabled); };
   Activate(a);
-  auto* field = static_cast<QLineEdit*>(a.Ctl<fw::TextField>("Field").widget());
-  a.Ctl<fw::TextField>("Field").SetFocus();
-  field->deselect();
-  Log().clear();
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(Entries("A: Edit"), QStringList{"A: EditSelectAll"});
-  EXPECT_FALSE(field->hasSelectedText());
+  const auto selected = [&a](const char* control) {
+    QWidget* w = a.Ctl<fw::RectControl>(control).widget();
+    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->selectedText();
+    if (auto* area = qobject_cast<QPlainTextEdit*>(w)) return area->textCursor().selectedText();
+    return QString();
+  };
+  const auto ctrlA = [&a](const char* control) {
+    fw::RectControl& c = a.Ctl<fw::RectControl>(control);
+    c.SetFocus();
+    Log().clear();
+    QTest::keyClick(c.widget(), Qt::Key_A, Qt::ControlModifier);
+  };
 
-  enabled = false;
-  Log().clear();
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  const struct {
+    const char* control;
+    const char* selects;  // the text the key selects; null: the item runs
+  } focuses[] = {{"Field", "abc"},
+                 {"Notes", "ghi"},
+                 {"Locked", nullptr},
+                 {"Guide", nullptr},
+                 {"Box", nullptr}};
+  for (const auto& f : focuses) {
+    ASSERT_EQ(selected(f.control), "") << f.control;
+    ctrlA(f.control);
+    EXPECT_EQ(Entries("A: EditSelectAll").size(), f.selects ? 0 : 1) << f.control;
+    EXPECT_EQ(selected(f.control).toStdString(), f.selects ? f.selects : "") << f.control;
+  }
+
+  Script().enableMenuItems = [this](fw::Window&) { Named("EditSelectAll").SetEnabled(false); };
+  ctrlA("Locked");
   EXPECT_TRUE(Entries("A: Edit").isEmpty());
-  EXPECT_EQ(field->selectedText(), "abc");
-
-  Script().enableMenuItems = nullptr;
-  fw::Window& b = OpenB();
-  Activate(b);
-  auto* other = static_cast<QLineEdit*>(b.Ctl<fw::TextField>("Field").widget());
-  b.Ctl<fw::TextField>("Field").SetFocus();
-  other->deselect();
-  QTest::keyClick(other, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(other->selectedText(), "xyz");
+  EXPECT_EQ(selected("Locked"), "def");
 }
 
 TEST_F(Menus, TheStandardEditItemsActOnTheFocusedField) {
