@@ -55,7 +55,9 @@ class DatabaseField {
 };
 
 // The rows of a query, read whole when the query runs; no statement stays
-// open, so a record set holds no lock. It must not outlive its connection.
+// open, so a record set holds no lock. One that outlives its connection
+// still reads its rows; Edit, Update and setting a field then throw
+// NilObjectException.
 class RecordSet {
  public:
   ~RecordSet();
@@ -106,9 +108,12 @@ class RecordSet {
     std::uint32_t length() const { return lengthAndType >> 3; }
   };
   static_assert(sizeof(Cell) == 8);
-  explicit RecordSet(SQLiteDatabase* db);
+  explicit RecordSet(std::shared_ptr<SQLiteDatabase*> connection);
+  // The connection; NilObjectException once it is gone.
+  SQLiteDatabase& db() const;
   // Gives the rows' storage back to the connection, emptied, for its next
-  // select to fill.
+  // select to fill, and frees what the connection does not keep (all of it
+  // once the connection is gone).
   void releaseStorage();
   int fill(sqlite3_stmt* stmt);
   void describe(sqlite3_stmt* stmt);
@@ -128,7 +133,7 @@ class RecordSet {
   // Sets Error instead when the value was not stored.
   void change(int column, const Cell& c, bool stored);
 
-  SQLiteDatabase* db_;
+  std::shared_ptr<SQLiteDatabase*> connection_;  // null once it is gone
   std::vector<String> names_;
   std::vector<bool> boolean_;    // column declared boolean
   std::vector<String> origins_;  // the table column each one reads, "" if none
@@ -220,6 +225,8 @@ class SQLiteDatabase {
   sqlite3_stmt* insertStatement_ = nullptr;
   std::vector<String> insertKey_;  // its table, then its column names
   Integer busyTimeout_ = 3000;
+  // Shared with the record sets, cleared when the connection goes.
+  std::shared_ptr<SQLiteDatabase*> self_ = std::make_shared<SQLiteDatabase*>(this);
   Integer waited_ = 0;  // by the transaction now running, in milliseconds
   bool error_ = false;
   Integer errorCode_ = 0;

@@ -12,7 +12,10 @@ using db::Statement;
 
 SQLiteDatabase::SQLiteDatabase() = default;
 
-SQLiteDatabase::~SQLiteDatabase() { Close(); }
+SQLiteDatabase::~SQLiteDatabase() {
+  Close();
+  *self_ = nullptr;
+}
 
 bool SQLiteDatabase::Connect() {
   Close();
@@ -67,7 +70,7 @@ bool SQLiteDatabase::CreateDatabaseFile() {
 std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const String& sql) {
   Statement stmt(prepareOne(sql));
   if (!stmt) return nullptr;
-  std::unique_ptr<RecordSet> rows(new RecordSet(this));
+  std::unique_ptr<RecordSet> rows(new RecordSet(self_));
   rows->cells_.swap(spareCells_);
   rows->text_.swap(spareText_);
   const int rc = rows->fill(stmt.get());
@@ -88,8 +91,6 @@ void SQLiteDatabase::keepStorage(std::vector<RecordSet::Cell>& cells, std::strin
   if (text.capacity() > spareText_.capacity()) text.swap(spareText_);
   spareCells_.clear();
   spareText_.clear();
-  std::vector<RecordSet::Cell>().swap(cells);
-  std::string().swap(text);
 }
 
 void SQLiteDatabase::SQLExecute(const String& sql) {
