@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace fw {
 
 using db::Statement;
@@ -31,6 +33,7 @@ bool SQLiteDatabase::Connect() {
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_busy_handler(db_, &SQLiteDatabase::waitForLock, this);
   if (rc == SQLITE_OK) rc = db::RegisterUnicodeUpper(db_);
+  if (rc == SQLITE_OK) sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, lengthLimit_);
   if (rc == SQLITE_OK) {
     // Opening is lazy; reading the schema is what finds a file that is no
     // database.
@@ -175,6 +178,11 @@ void SQLiteDatabase::Close() {
 }
 
 void SQLiteDatabase::SetBusyTimeout(Integer milliseconds) { busyTimeout_ = milliseconds; }
+
+void SQLiteDatabase::SetLengthLimit(Integer bytes) {
+  lengthLimit_ = std::clamp(bytes, 0, Integer(RecordSet::Cell::kMaxLength));
+  if (db_) sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, lengthLimit_);
+}
 
 sqlite3_stmt* SQLiteDatabase::prepareOne(const String& sql) {
   if (!db_) {

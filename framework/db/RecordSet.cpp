@@ -113,6 +113,13 @@ bool RecordSet::storeNumber(Cell& cell, Cell::Type type, long long bits) {
   return storeBytes(cell, type, &bits, sizeof bits);
 }
 
+// Checked here, not first by the engine at Update: setting the field is
+// what fails.
+bool RecordSet::storeText(Cell& cell, std::string_view bytes) {
+  return bytes.size() <= size_t(db().lengthLimit_) &&
+         storeBytes(cell, Cell::kText, bytes.data(), bytes.size());
+}
+
 long long RecordSet::numberBits(const Cell& c) const {
   long long bits;
   std::memcpy(&bits, text_.data() + c.offset, sizeof bits);
@@ -176,6 +183,7 @@ bool RecordSet::IsEOF() const { return row_ >= rows_; }
 void RecordSet::MoveNext() {
   if (row_ < rows_) ++row_;
   editing_ = false;
+  refused_ = false;
   changed_.assign(columns_, false);
 }
 
@@ -203,6 +211,7 @@ void RecordSet::Edit() {
   }
   if (!isEditable()) return;
   editing_ = true;
+  refused_ = false;
   changed_.assign(columns_, false);
   db().succeed();
 }
@@ -245,6 +254,11 @@ int RecordSet::locateRowid() const {
 void RecordSet::Update() {
   if (!editing_ || IsEOF()) {
     db().fail(SQLITE_MISUSE, QStringLiteral("Update needs Edit first"));
+    return;
+  }
+  // Writing the other fields alone would report a save that lost one.
+  if (refused_) {
+    failTooBig();
     return;
   }
   if (!isEditable()) return;
@@ -327,11 +341,16 @@ bool RecordSet::mayChange() {
 
 void RecordSet::change(int column, const Cell& c, bool stored) {
   if (!stored) {
-    db().fail(SQLITE_TOOBIG, String::fromUtf8(sqlite3_errstr(SQLITE_TOOBIG)));
+    refused_ = true;
+    failTooBig();
     return;
   }
   pending_[size_t(column)] = c;
   changed_[size_t(column)] = true;
+}
+
+void RecordSet::failTooBig() {
+  db().fail(SQLITE_TOOBIG, String::fromUtf8(sqlite3_errstr(SQLITE_TOOBIG)));
 }
 
 void RecordSet::Close() {
@@ -379,7 +398,7 @@ void DatabaseField::SetStringValue(const String& v) {
   const QByteArray bytes = v.toUtf8();
   RecordSet::Cell c;
   const bool stored =
-      owner_->storeBytes(c, RecordSet::Cell::kText, bytes.constData(), size_t(bytes.size()));
+      owner_->storeText(c, std::string_view(bytes.constData(), size_t(bytes.size())));
   owner_->change(column_, c, stored);
 }
 
