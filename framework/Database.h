@@ -11,8 +11,15 @@
 // - StringValue of NULL is ""; integers read without ".0".
 // - Error is reset by every successful operation; ErrorCode is the engine's
 //   primary result code and ErrorMessage its message, taken at the failure.
-// - A record set holds at most 4 GiB of values, each at most 512 MiB; a
-//   larger result or edit sets Error with SQLITE_TOOBIG.
+// - No text or blob, and no row as the engine stores it (its values and a
+//   header of a byte or more per column), is longer than the length limit,
+//   536,870,911 bytes (512 MiB less one byte) unless SetLengthLimit set it
+//   lower. A longer one fails the insert, update or statement with
+//   SQLITE_TOOBIG and nothing of it is written, so whatever is stored, a
+//   record set reads back.
+// - A record set holds at most 4,294,967,295 bytes (4 GiB less one byte) of
+//   values, a number taking 8; a larger result or edit sets Error with
+//   SQLITE_TOOBIG.
 // - SQLSelect and SQLExecute run exactly one statement: anything after it but
 //   blanks, semicolons and comments sets Error and runs nothing.
 // - Outside "begin transaction" every statement commits by itself; a
@@ -59,7 +66,9 @@ class DatabaseField {
 };
 
 // The rows of a query, read whole when the query runs; no statement stays
-// open, so a record set holds no lock. It must not outlive its connection.
+// open, so a record set holds no lock. One that outlives its connection
+// still reads its rows; Edit, Update and setting a field then throw
+// NilObjectException.
 class RecordSet {
  public:
   ~RecordSet();
@@ -81,7 +90,9 @@ class RecordSet {
   // Writes the changed fields of the current row with one bound UPDATE by
   // its rowid; Error is set unless exactly one row changed. The row must
   // still hold the values it was read with, so an Update never lands on a
-  // row changed meanwhile (or on another row of a self-join).
+  // row changed meanwhile (or on another row of a self-join). After a field
+  // was refused as too long, Update writes nothing and sets Error with
+  // SQLITE_TOOBIG, until the next Edit or MoveNext.
   void Update();
   void Close();
   // Appends the UTF-8 bytes of the StringValue of every field of the
@@ -110,9 +121,13 @@ class RecordSet {
     std::uint32_t length() const { return lengthAndType >> 3; }
   };
   static_assert(sizeof(Cell) == 8);
-  explicit RecordSet(SQLiteDatabase* db);
+  static_assert(Cell::kMaxLength == 536'870'911, "the length limit the header names");
+  explicit RecordSet(std::shared_ptr<SQLiteDatabase*> connection);
+  // The connection; NilObjectException once it is gone.
+  SQLiteDatabase& db() const;
   // Gives the rows' storage back to the connection, emptied, for its next
-  // select to fill.
+  // select to fill, and frees what the connection does not keep (all of it
+  // once the connection is gone).
   void releaseStorage();
   int fill(sqlite3_stmt* stmt);
   void describe(sqlite3_stmt* stmt);
@@ -120,6 +135,8 @@ class RecordSet {
   // room for them.
   bool storeBytes(Cell& cell, Cell::Type type, const void* bytes, size_t length);
   bool storeNumber(Cell& cell, Cell::Type type, long long bits);
+  // An edit's text: false when it is longer than the connection stores.
+  bool storeText(Cell& cell, std::string_view bytes);
   long long numberBits(const Cell& c) const;
   const Cell& cell(int column) const;
   bool isNonZero(const Cell& c) const;  // a number, as a boolean
@@ -131,8 +148,9 @@ class RecordSet {
   bool mayChange();
   // Sets Error instead when the value was not stored.
   void change(int column, const Cell& c, bool stored);
+  void failTooBig();
 
-  SQLiteDatabase* db_;
+  std::shared_ptr<SQLiteDatabase*> connection_;  // null once it is gone
   std::vector<String> names_;
   std::vector<bool> boolean_;    // column declared boolean
   std::vector<String> origins_;  // the table column each one reads, "" if none
@@ -147,6 +165,7 @@ class RecordSet {
   size_t row_ = 0;
   int rowidColumn_ = -1;
   bool editing_ = false;
+  bool refused_ = false;  // a field of this edit was too long to store
 };
 
 class DatabaseRecord {
@@ -200,6 +219,11 @@ class SQLiteDatabase {
   // once that is spent, a statement that meets a lock fails with
   // SQLITE_BUSY at once. 3000 ms unless set.
   void SetBusyTimeout(Integer milliseconds);
+  // The length limit above, in bytes, for the engine and the record sets
+  // alike; a value outside 0 to 536,870,911 is taken as the nearer end.
+  // Tests lower it so as to need no large values; the engine reads the
+  // schema under it too, so it must stay above its longest CREATE statement.
+  void SetLengthLimit(Integer bytes);
 
   bool Error() const { return error_; }
   Integer ErrorCode() const { return errorCode_; }
@@ -232,6 +256,9 @@ class SQLiteDatabase {
   sqlite3_stmt* insertStatement_ = nullptr;
   std::vector<String> insertKey_;  // its table, then its column names
   Integer busyTimeout_ = 3000;
+  Integer lengthLimit_ = Integer(RecordSet::Cell::kMaxLength);
+  // Shared with the record sets, cleared when the connection goes.
+  std::shared_ptr<SQLiteDatabase*> self_ = std::make_shared<SQLiteDatabase*>(this);
   Integer waited_ = 0;  // by the transaction now running, in milliseconds
   bool error_ = false;
   Integer errorCode_ = 0;

@@ -6,13 +6,18 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace fw {
 
 using db::Statement;
 
 SQLiteDatabase::SQLiteDatabase() = default;
 
-SQLiteDatabase::~SQLiteDatabase() { Close(); }
+SQLiteDatabase::~SQLiteDatabase() {
+  Close();
+  *self_ = nullptr;
+}
 
 bool SQLiteDatabase::Connect() {
   Close();
@@ -28,6 +33,7 @@ bool SQLiteDatabase::Connect() {
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_busy_handler(db_, &SQLiteDatabase::waitForLock, this);
   if (rc == SQLITE_OK) rc = db::RegisterUnicodeUpper(db_);
+  if (rc == SQLITE_OK) sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, lengthLimit_);
   if (rc == SQLITE_OK) {
     // Opening is lazy; reading the schema is what finds a file that is no
     // database.
@@ -67,7 +73,7 @@ bool SQLiteDatabase::CreateDatabaseFile() {
 std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const String& sql) {
   Statement stmt(prepareOne(sql));
   if (!stmt) return nullptr;
-  std::unique_ptr<RecordSet> rows(new RecordSet(this));
+  std::unique_ptr<RecordSet> rows(new RecordSet(self_));
   rows->cells_.swap(spareCells_);
   rows->text_.swap(spareText_);
   const int rc = rows->fill(stmt.get());
@@ -88,8 +94,6 @@ void SQLiteDatabase::keepStorage(std::vector<RecordSet::Cell>& cells, std::strin
   if (text.capacity() > spareText_.capacity()) text.swap(spareText_);
   spareCells_.clear();
   spareText_.clear();
-  std::vector<RecordSet::Cell>().swap(cells);
-  std::string().swap(text);
 }
 
 void SQLiteDatabase::SQLExecute(const String& sql) {
@@ -176,6 +180,11 @@ void SQLiteDatabase::Close() {
 }
 
 void SQLiteDatabase::SetBusyTimeout(Integer milliseconds) { busyTimeout_ = milliseconds; }
+
+void SQLiteDatabase::SetLengthLimit(Integer bytes) {
+  lengthLimit_ = std::clamp(bytes, 0, Integer(RecordSet::Cell::kMaxLength));
+  if (db_) sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, lengthLimit_);
+}
 
 sqlite3_stmt* SQLiteDatabase::prepareOne(const String& sql) {
   if (!db_) {

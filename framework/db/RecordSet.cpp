@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace fw {
 
@@ -18,11 +19,21 @@ String Utf8(const char* text) { return String::fromUtf8(text); }
 
 }  // namespace
 
-RecordSet::RecordSet(SQLiteDatabase* db) : db_(db) {}
+RecordSet::RecordSet(std::shared_ptr<SQLiteDatabase*> connection)
+    : connection_(std::move(connection)) {}
 
 RecordSet::~RecordSet() { releaseStorage(); }
 
-void RecordSet::releaseStorage() { db_->keepStorage(cells_, text_); }
+SQLiteDatabase& RecordSet::db() const {
+  if (!*connection_) throw NilObjectException(QStringLiteral("the record set's database is gone"));
+  return **connection_;
+}
+
+void RecordSet::releaseStorage() {
+  if (SQLiteDatabase* db = *connection_) db->keepStorage(cells_, text_);
+  std::vector<Cell>().swap(cells_);
+  std::string().swap(text_);
+}
 
 void RecordSet::describe(sqlite3_stmt* stmt) {
   columns_ = size_t(sqlite3_column_count(stmt));
@@ -51,8 +62,9 @@ void RecordSet::describe(sqlite3_stmt* stmt) {
 
 int RecordSet::fill(sqlite3_stmt* stmt) {
   describe(stmt);
+  SQLiteDatabase& connection = db();
   int rc;
-  while ((rc = db_->step(stmt)) == SQLITE_ROW) {
+  while ((rc = connection.step(stmt)) == SQLITE_ROW) {
     for (int c = 0; c < int(columns_); ++c) {
       Cell cell;
       bool stored = true;
@@ -99,6 +111,13 @@ bool RecordSet::storeBytes(Cell& cell, Cell::Type type, const void* bytes, size_
 
 bool RecordSet::storeNumber(Cell& cell, Cell::Type type, long long bits) {
   return storeBytes(cell, type, &bits, sizeof bits);
+}
+
+// Checked here, not first by the engine at Update: setting the field is
+// what fails.
+bool RecordSet::storeText(Cell& cell, std::string_view bytes) {
+  return bytes.size() <= size_t(db().lengthLimit_) &&
+         storeBytes(cell, Cell::kText, bytes.data(), bytes.size());
 }
 
 long long RecordSet::numberBits(const Cell& c) const {
@@ -164,6 +183,7 @@ bool RecordSet::IsEOF() const { return row_ >= rows_; }
 void RecordSet::MoveNext() {
   if (row_ < rows_) ++row_;
   editing_ = false;
+  refused_ = false;
   changed_.assign(columns_, false);
 }
 
@@ -186,23 +206,24 @@ DatabaseField& RecordSet::IdxField(Integer index) {
 
 void RecordSet::Edit() {
   if (IsEOF()) {
-    db_->fail(SQLITE_ERROR, QStringLiteral("there is no current record to edit"));
+    db().fail(SQLITE_ERROR, QStringLiteral("there is no current record to edit"));
     return;
   }
   if (!isEditable()) return;
   editing_ = true;
+  refused_ = false;
   changed_.assign(columns_, false);
-  db_->succeed();
+  db().succeed();
 }
 
 bool RecordSet::isEditable() {
-  if (!db_->db_) {
-    db_->fail(SQLITE_MISUSE, QStringLiteral("not connected to a database"));
+  if (!db().db_) {
+    db().fail(SQLITE_MISUSE, QStringLiteral("not connected to a database"));
     return false;
   }
   if (rowidColumn_ < 0) rowidColumn_ = locateRowid();
   if (rowidColumn_ < 0) {
-    db_->fail(SQLITE_ERROR,
+    db().fail(SQLITE_ERROR,
               QStringLiteral("this result cannot be edited: its columns must all come "
                              "from one table and include its rowid"));
     return false;
@@ -219,7 +240,7 @@ int RecordSet::locateRowid() const {
                           QLatin1Char('.') + QuoteIdentifier(table_))
                              .toUtf8();
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db_->db_, sql.constData(), -1, &raw, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db().db_, sql.constData(), -1, &raw, nullptr) != SQLITE_OK) {
     return -1;  // e.g. a WITHOUT ROWID table
   }
   Statement stmt(raw);
@@ -232,7 +253,12 @@ int RecordSet::locateRowid() const {
 
 void RecordSet::Update() {
   if (!editing_ || IsEOF()) {
-    db_->fail(SQLITE_MISUSE, QStringLiteral("Update needs Edit first"));
+    db().fail(SQLITE_MISUSE, QStringLiteral("Update needs Edit first"));
+    return;
+  }
+  // Writing the other fields alone would report a save that lost one.
+  if (refused_) {
+    failTooBig();
     return;
   }
   if (!isEditable()) return;
@@ -244,7 +270,7 @@ void RecordSet::Update() {
   }
   if (assignments.isEmpty()) {  // nothing changed, nothing to write
     editing_ = false;
-    db_->succeed();
+    db().succeed();
     return;
   }
   // By the rowid as read (even when the edit changes the key), and only while
@@ -258,7 +284,7 @@ void RecordSet::Update() {
   const String sql = QStringLiteral("UPDATE ") + QuoteIdentifier(database_) + QLatin1Char('.') +
                      QuoteIdentifier(table_) + QStringLiteral(" SET ") + assignments +
                      QStringLiteral(" WHERE ") + condition;
-  Statement stmt(db_->prepareOne(sql));
+  Statement stmt(db().prepareOne(sql));
   if (!stmt) return;
   int index = 0;
   for (size_t i = 0; i < columns_; ++i) {
@@ -269,13 +295,13 @@ void RecordSet::Update() {
   for (size_t i = 0; i < columns_; ++i) {
     if (int(i) != rowidColumn_ && !bind(stmt.get(), ++index, read[i])) return;
   }
-  const int rc = db_->step(stmt.get());
+  const int rc = db().step(stmt.get());
   if (rc != SQLITE_DONE) {
-    db_->failFromEngine(rc);
+    db().failFromEngine(rc);
     return;
   }
-  if (sqlite3_changes(db_->db_) != 1) {
-    db_->fail(SQLITE_ERROR,
+  if (sqlite3_changes(db().db_) != 1) {
+    db().fail(SQLITE_ERROR,
               QStringLiteral("the record to update no longer exists or was changed meanwhile"));
     return;
   }
@@ -284,7 +310,7 @@ void RecordSet::Update() {
   }
   changed_.assign(columns_, false);
   editing_ = false;
-  db_->succeed();
+  db().succeed();
 }
 
 bool RecordSet::bind(sqlite3_stmt* stmt, int index, const Cell& c) {
@@ -303,22 +329,28 @@ bool RecordSet::bind(sqlite3_stmt* stmt, int index, const Cell& c) {
       rc = sqlite3_bind_blob(stmt, index, text_.data() + c.offset, int(c.length()), SQLITE_STATIC);
       break;
   }
-  if (rc != SQLITE_OK) db_->failFromEngine(rc);
+  if (rc != SQLITE_OK) db().failFromEngine(rc);
   return rc == SQLITE_OK;
 }
 
 bool RecordSet::mayChange() {
-  if (!editing_) db_->fail(SQLITE_MISUSE, QStringLiteral("a field was set without Edit"));
+  SQLiteDatabase& connection = db();  // none takes no edit
+  if (!editing_) connection.fail(SQLITE_MISUSE, QStringLiteral("a field was set without Edit"));
   return editing_;
 }
 
 void RecordSet::change(int column, const Cell& c, bool stored) {
   if (!stored) {
-    db_->fail(SQLITE_TOOBIG, String::fromUtf8(sqlite3_errstr(SQLITE_TOOBIG)));
+    refused_ = true;
+    failTooBig();
     return;
   }
   pending_[size_t(column)] = c;
   changed_[size_t(column)] = true;
+}
+
+void RecordSet::failTooBig() {
+  db().fail(SQLITE_TOOBIG, String::fromUtf8(sqlite3_errstr(SQLITE_TOOBIG)));
 }
 
 void RecordSet::Close() {
@@ -366,7 +398,7 @@ void DatabaseField::SetStringValue(const String& v) {
   const QByteArray bytes = v.toUtf8();
   RecordSet::Cell c;
   const bool stored =
-      owner_->storeBytes(c, RecordSet::Cell::kText, bytes.constData(), size_t(bytes.size()));
+      owner_->storeText(c, std::string_view(bytes.constData(), size_t(bytes.size())));
   owner_->change(column_, c, stored);
 }
 

@@ -32,6 +32,20 @@ TEST_F(ImportFaultTest, AnInsertAbortedOnLine2OfThreeLeavesNoRow) {
   EXPECT_EQ(w.RecList().ListCount(), 1);  // reloaded: the import has ended
 }
 
+// Line 2's title is one byte longer than the connection stores: the engine
+// refuses it as too big, and nothing of the file stays.
+TEST_F(ImportFaultTest, AValueOverTheLengthLimitOnLine2OfThreeLeavesNoRow) {
+  constexpr int kLimit = 1000;
+  MainWindow& w = OpenMainWindow();
+  App::SharedInstance().KlangDB->SetLengthLimit(kLimit);
+  Import(FileWith(ThreeLines().replace("zwei", QByteArray(kLimit + 1, 'z'))));
+  ASSERT_EQ(DatabaseErrors().size(), 1u);
+  EXPECT_TRUE(DatabaseErrors().front().startsWith("Database Error: 18\n\nstring or blob too big\n"))
+      << DatabaseErrors().front().toStdString();
+  EXPECT_EQ(Titles(), std::vector<QStringList>{{"alt"}});
+  EXPECT_EQ(w.RecList().ListCount(), 1);
+}
+
 // Another program's read lock outlasts the busy timeout at the commit: the
 // rows are not in the file, so they must not be reported as imported.
 TEST_F(ImportFaultTest, ACommitKeptOutByALockIsReportedAndLeavesNoRow) {

@@ -68,6 +68,46 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{Obstacle::kCommit, false, "Database Error: 5\n", true},
                       FailureCase{Obstacle::kCommit, true, "Database Error: 5\n", true}));
 
+// A remark one byte longer than the connection stores: the engine's "too
+// big" is shown and nothing is written, neither the remark nor the title
+// typed with it; once the remark fits, the same save stores both.
+class RecordSaveTooLongTest : public RecordFormFixture,
+                              public ::testing::WithParamInterface<bool /*stored*/> {};
+
+TEST_P(RecordSaveTooLongTest, IsReportedAndWritesNothingOfTheRecord) {
+  constexpr int kLimit = 1000;
+  const bool stored = GetParam();
+  MainWindow& w = Open();
+  App::SharedInstance().KlangDB->SetLengthLimit(kLimit);
+  if (stored) {
+    Select(w, 5);
+  } else {
+    FillNew(w);
+  }
+  w.AufnTitel().SetText(kTyped);
+  w.AufnBemerkung().SetText(QString(kLimit + 1, QLatin1Char('x')));
+  const std::vector<QStringList> before = Table();
+
+  w.UpdateBtn().Push();
+  ASSERT_EQ(DatabaseErrors(), 1);
+  EXPECT_TRUE(dialogs.MsgBoxTexts()[0].startsWith(
+      QLatin1String("Database Error: 18\n\nstring or blob too big\n")))
+      << dialogs.MsgBoxTexts()[0].toStdString();
+  EXPECT_EQ(Table(), before);
+  ExpectNoOpenTransaction();
+  EXPECT_EQ(w.AufnBemerkung().Text().size(), kLimit + 1);
+
+  const QString fits(kLimit / 2, QLatin1Char('x'));
+  w.AufnBemerkung().SetText(fits);
+  w.UpdateBtn().Push();
+  EXPECT_EQ(DatabaseErrors(), 1);
+  EXPECT_EQ(
+      Rows(QStringLiteral("SELECT ID, Bemerkung FROM Aufnahmen WHERE Titel = '%1'").arg(kTyped)),
+      (std::vector<QStringList>{{stored ? "5" : "8", fits}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(UpdateOrInsert, RecordSaveTooLongTest, ::testing::Bool());
+
 class RecordSaveVanishedTest : public RecordFormFixture {};
 
 TEST_F(RecordSaveVanishedTest, AStoredRecordDeletedMeanwhileIsReportedNotRecreated) {

@@ -1,6 +1,8 @@
 // Editing the current row of a result and writing it back.
 #include "framework/db/RecordingsFixture.h"
 
+#include "framework/Runtime.h"
+
 namespace fw::test {
 namespace {
 
@@ -106,6 +108,32 @@ TEST_F(EditTest, MovingOnDropsUnsavedChanges) {
   EXPECT_EQ(rows->Field(QStringLiteral("Titel")).StringValue(), QStringLiteral("B"));
   rows->Update();
   EXPECT_TRUE(db_.Error());
+  EXPECT_EQ(column(QStringLiteral("SELECT Titel FROM Aufnahmen ORDER BY ID")),
+            QStringLiteral("A|B|C"));
+}
+
+// A set kept past its connection: its rows still read, while an edit, which
+// would need the connection, is refused as a misuse. Closing and destroying
+// it touch nothing of the connection.
+TEST_F(EditTest, ASetOutlivingItsConnectionReadsItsRowsAndTakesNoEdit) {
+  auto other = connectAgain();
+  auto rows = other->SQLSelect(QStringLiteral("SELECT * FROM Aufnahmen ORDER BY ID"));
+  ASSERT_NE(rows, nullptr);
+  rows->Edit();
+  ASSERT_FALSE(other->Error());
+  other.reset();
+
+  DatabaseField& title = rows->Field(QStringLiteral("Titel"));
+  EXPECT_EQ(title.StringValue(), QStringLiteral("A"));
+  EXPECT_THROW(title.SetStringValue(QStringLiteral("neu")), NilObjectException);
+  EXPECT_THROW(rows->Field(QStringLiteral("Surr")).SetBooleanValue(true), NilObjectException);
+  EXPECT_THROW(rows->Update(), NilObjectException);
+  rows->MoveNext();
+  EXPECT_EQ(title.StringValue(), QStringLiteral("B"));
+  EXPECT_THROW(rows->Edit(), NilObjectException);
+  rows->Close();
+  EXPECT_TRUE(rows->IsEOF());
+  rows.reset();
   EXPECT_EQ(column(QStringLiteral("SELECT Titel FROM Aufnahmen ORDER BY ID")),
             QStringLiteral("A|B|C"));
 }
