@@ -158,7 +158,7 @@ TEST_P(NumberLikeDateTest, RefusesTheFileAndNamesTheLineTheColumnAndTheValue) {
                                           QLatin1String(c.asNumber))});
   EXPECT_EQ(Stored().size(), 1u);
   EXPECT_EQ(w.RecList().ListCount(), 0);  // not reloaded
-  EXPECT_EQ(StartApp().ImportData(FileWith(fields.join('\t')), fw::Chr(9)), 1);
+  EXPECT_EQ(app->ImportData(FileWith(fields.join('\t')), fw::Chr(9)), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, NumberLikeDateTest,
